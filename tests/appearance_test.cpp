@@ -49,15 +49,28 @@ bool showsWhole(QWidget& control, const QString& text) {
     return isClear && ink.amount > 0.98 * inkOfText(control, text).amount;
 }
 
-// Whether the label stands somewhere in the image, hard-edged and with nothing drawn across it.
-bool showsLabel(const QImage& image, unsigned degrees, int scale) {
+// Whether the lettering stands somewhere in the image, hard-edged and with nothing drawn across it.
+bool showsLettering(const QImage& image, int scale, const std::function<void(QPainter&, QPoint)>& draw) {
     QImage sheet(QSize(40, 20) * scale, image.format());
     sheet.fill(Qt::white);
     QPainter painter(&sheet);
     painter.scale(scale, scale);
-    drawDegrees(painter, {1, 10}, degrees);
+    draw(painter, {1, 10});
     const QImage label = sheet.copy(inkOfColor(sheet, Qt::black).extent);
     return findInk(image, [&](QPoint at) { return image.copy({at, label.size()}) == label; }).amount == 1;
+}
+
+// Walks once round the blue circle, halfway out from its centre.
+int countRedRadii(const QImage& image) {
+    const QRect circle = inkOfColor(image, Qt::blue).extent;
+    const auto isRed = [&](int angle) {
+        const QPoint step = QLineF::fromPolar(circle.width() / 4.0, angle).p2().toPoint();
+        return qGreen(image.pixel(circle.center() + step)) < 128;
+    };
+    int radii = 0;
+    for (int angle = 0; angle < 360; angle += 3)
+        radii += isRed(angle) && !isRed(angle - 3) ? 1 : 0;
+    return radii;
 }
 
 // Screen pixels to one pixel of 1/96 inch.
@@ -97,6 +110,7 @@ private slots:
                 text = "0";
             else if (name.startsWith("Text"))
                 text = question == 10 && name == "Text2" ? "0000000000" : "150";
+            QVERIFY2(control->font().families().contains(control->fontInfo().family()), where(*control));
             QVERIFY2(showsWhole(*control, text), where(*control));
         }
     }
@@ -165,9 +179,21 @@ private slots:
         QVERIFY(circle.contains(inkOfColor(image, Qt::red).extent.center()));
 
         // At a fractional scale a glyph's pixels depend on where it stands, so there is no one pattern to look for.
-        if (scale == qRound(scale))
-            for (const unsigned degrees : given)
-                QVERIFY(showsLabel(image, degrees, qRound(scale)));
+        const int wholeScale = qRound(scale);
+        if (scale != wholeScale)
+            return;
+        QCOMPARE(showsLettering(image, wholeScale, drawAlpha), !given.isEmpty());
+        for (const unsigned degrees : given)
+            QVERIFY(showsLettering(image, wholeScale,
+                                   [&](QPainter& painter, QPoint at) { drawDegrees(painter, at, degrees); }));
+    }
+
+    void circlesAreCutAsTheKeyAssumes() {
+        const Pupil pupil(5);
+        const QStringList drawn{QString::number(360.0 / countRedRadii(pixels(pupil.control("Picture1")))),
+                                QString::number(360.0 / countRedRadii(pixels(pupil.control("Picture2"))))};
+        pupil.answer(drawn);
+        QCOMPARE(pupil.mark(), "1");
     }
 };
 
