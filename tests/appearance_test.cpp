@@ -73,9 +73,9 @@ int countRedRadii(const QImage& image) {
     return radii;
 }
 
-// Screen pixels to one pixel of 1/96 inch.
-double scaleOf(const QWidget& widget) {
-    return widget.devicePixelRatio() * widget.logicalDpiY() / 96;
+// How much the font resolution enlarges everything. A low one must shrink nothing.
+double growth(const QWidget& widget) {
+    return std::max(1.0, widget.logicalDpiY() / 96.0);
 }
 
 QByteArray where(const QWidget& control) {
@@ -123,7 +123,7 @@ private slots:
         // Leaves the last degree box empty, so that the hint shows where room is tightest.
         const QStringList right = rightAnswer(question);
         pupil.answer(right.first(right.size() - 1));
-        const QSize promisedSize = QSize(713, 601) * (pupil.screen().logicalDpiY() / 96.0);
+        const QSize promisedSize = QSize(713, 601) * growth(pupil.screen());
         QRegion taken;
         for (const QWidget* control : pupil.controls()) {
             QVERIFY2(QRect({}, promisedSize + QSize(1, 1)).contains(control->geometry()), where(*control));
@@ -170,7 +170,7 @@ private slots:
         QFETCH(const QList<unsigned>, given);
         const Pupil pupil(question);
         const QImage image = pixels(pupil.control(box));
-        const double scale = scaleOf(pupil.screen());
+        const double scale = image.devicePixelRatio() * growth(pupil.screen());
 
         const QRect circle = inkOfColor(image, Qt::blue).extent;
         const int border = qRound(2 * scale);

@@ -61,7 +61,7 @@ void OptionButton::paintEvent(QPaintEvent* /*event*/) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    const int margin = toPixels(padding, *this);
+    const int margin = toPixels(padding);
     option.rect.adjust(margin, 0, -margin, 0);
 
     const QRect captionRect = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
@@ -112,7 +112,7 @@ TextBox::TextBox(QWidget& form, const QFont& font, const Colors& colors) : QLine
     hint_->hide();
     hint_->setFont(sansSerif(10.5));
     hint_->setFrameShape(QFrame::Box);
-    hint_->setMargin(toPixels(padding, *this));
+    hint_->setMargin(toPixels(padding));
     setColors(*hint_, {.foreColor = Qt::black, .backColor = Qt::white});
     hintTimer_.setSingleShot(true);
     connect(&hintTimer_, &QTimer::timeout, hint_, &QWidget::hide);
@@ -124,7 +124,7 @@ void TextBox::askAgain(const QString& hint) {
     selectAll();
     hint_->setText(hint);
     hint_->adjustSize();
-    hint_->move(x(), y() + height() + toPixels(padding, *this));
+    hint_->move(x(), y() + height() + toPixels(padding));
     hint_->show();
     hintTimer_.start(hintTime);
 }
@@ -137,7 +137,7 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
 PictureBox::PictureBox(QWidget& form, Picture picture, std::optional<QColor> backColor)
     : QFrame(&form), picture_(std::move(picture)) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(toPixels(pictureBorder, *this));
+    setLineWidth(toPixels(pictureBorder));
     setFocusPolicy(Qt::StrongFocus);
     setBackgroundRole(QPalette::Button);
     setColors(*this, {.foreColor = std::nullopt, .backColor = backColor});
@@ -148,7 +148,7 @@ void PictureBox::paintEvent(QPaintEvent* /*event*/) {
     painter.save();
     painter.setClipRect(rect());
     painter.translate(contentsRect().topLeft());
-    const double scale = picturePixel.count * pixelsPerTwip(*this);
+    const double scale = picturePixel.count * pixelsPerTwip();
     painter.scale(scale, scale);
     picture_(painter);
     painter.restore();

@@ -22,7 +22,7 @@ Form::Form(const QString& name, const QString& caption, QColor backColor, Twips 
     // Qt puts the program's name in an empty title bar.
     setWindowTitle(caption.isEmpty() ? " " : caption);
     setPalette(lightPalette(backColor));
-    resize(toPixels(restoredWidth, *this), toPixels(restoredHeight, *this));
+    resize(toPixels(restoredWidth), toPixels(restoredHeight));
     setWindowState(Qt::WindowMaximized);
 }
 

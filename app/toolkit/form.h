@@ -18,7 +18,7 @@ public:
     Control* add(const QString& name, Bounds bounds, Properties&&... properties) {
         auto* control = new Control(*this, std::forward<Properties>(properties)...);
         control->setObjectName(name);
-        control->setGeometry(toPixels(bounds, *this));
+        control->setGeometry(toPixels(bounds));
         return control;
     }
 

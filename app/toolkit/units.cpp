@@ -1,13 +1,25 @@
 #include "app/toolkit/units.h"
 
-#include <QWidget>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace toolkit {
 namespace {
 
+// The resolution by which Qt turns points into pixels.
+double fontResolution() {
+    return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+}
+
+double layoutResolution() {
+    return std::max(fontResolution(), 96.0);
+}
+
 QFont makeFont(const QStringList& families, double points, Emphasis emphasis) {
     QFont font(families);
-    font.setPointSizeF(points);
+    font.setPointSizeF(points * layoutResolution() / fontResolution());
     font.setBold(emphasis != Emphasis::Regular);
     font.setItalic(emphasis == Emphasis::BoldItalic);
     return font;
@@ -15,18 +27,16 @@ QFont makeFont(const QStringList& families, double points, Emphasis emphasis) {
 
 } // namespace
 
-double pixelsPerTwip(const QWidget& widget) {
-    // Qt sizes fonts by this same resolution.
-    return widget.logicalDpiY() / 1440.0;
+double pixelsPerTwip() {
+    return layoutResolution() / 1440;
 }
 
-int toPixels(Twips length, const QWidget& widget) {
-    return qRound(length.count * pixelsPerTwip(widget));
+int toPixels(Twips length) {
+    return qRound(length.count * pixelsPerTwip());
 }
 
-QRect toPixels(Bounds bounds, const QWidget& widget) {
-    return {toPixels(bounds.left, widget), toPixels(bounds.top, widget), toPixels(bounds.width, widget),
-            toPixels(bounds.height, widget)};
+QRect toPixels(Bounds bounds) {
+    return {toPixels(bounds.left), toPixels(bounds.top), toPixels(bounds.width), toPixels(bounds.height)};
 }
 
 // Each second family fits the boxes; what a system would pick by itself is often too wide for them.

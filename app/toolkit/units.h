@@ -1,10 +1,9 @@
-// Lengths and fonts. Both are given in parts of an inch, so boxes and texts grow together at any resolution.
+// Lengths and fonts. Both are given in parts of an inch, so boxes and texts grow together at any resolution. They never
+// shrink below their size at 96 dots per inch, where the strokes of a figure's lettering are one pixel wide.
 #pragma once
 
 #include <QFont>
 #include <QRect>
-
-class QWidget;
 
 namespace toolkit {
 
@@ -19,9 +18,9 @@ struct Bounds {
     Twips left, top, width, height;
 };
 
-double pixelsPerTwip(const QWidget& widget);
-int toPixels(Twips length, const QWidget& widget);
-QRect toPixels(Bounds bounds, const QWidget& widget);
+double pixelsPerTwip();
+int toPixels(Twips length);
+QRect toPixels(Bounds bounds);
 
 enum class Emphasis { Regular, Bold, BoldItalic };
 
