@@ -50,12 +50,12 @@ private slots:
         const Pupil pupil(7);
         pupil.press(Qt::Key_Tab);
         pupil.press(Qt::Key_Tab);
-        pupil.send({QEvent::KeyPress, key, {}}, 1000);
+        pupil.send(QKeyEvent(QEvent::KeyPress, key, {}), 1000);
         for (quint64 time = 1500; time < 1700; time += 40) {
-            pupil.send({QEvent::KeyRelease, key, {}, {}, flagged}, time);
-            pupil.send({QEvent::KeyPress, key, {}, {}, flagged}, flagged ? time + 1 : time);
+            pupil.send(QKeyEvent(QEvent::KeyRelease, key, {}, {}, flagged), time);
+            pupil.send(QKeyEvent(QEvent::KeyPress, key, {}, {}, flagged), flagged ? time + 1 : time);
         }
-        pupil.send({QEvent::KeyRelease, key, {}}, 1700);
+        pupil.send(QKeyEvent(QEvent::KeyRelease, key, {}), 1700);
         QCOMPARE(pupil.screen().objectName(), "Form8");
 
         pupil.press(key);
@@ -63,12 +63,20 @@ private slots:
     }
 
     // The next buttons of Form3 and Form4 lie on the same spot.
-    void doubleClickSkipsNoScreen() {
+    void shakyDoubleClickSkipsNoScreen() {
         const Pupil pupil(3);
-        pupil.next();
-        QTest::mouseDClick(&pupil.control("Command1"), Qt::LeftButton);
-        QTest::mouseRelease(&pupil.control("Command1"), Qt::LeftButton);
+        const QPoint spot = pupil.control("Command1").geometry().center();
+        const auto click = [&](quint64 time, QPoint at) {
+            const QPoint global = pupil.screen().mapToGlobal(at);
+            pupil.send(QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {}), time);
+            pupil.send(QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, {}, {}), time + 50);
+        };
+        click(1000, spot);
+        click(1150, spot + QPoint(8, 3));
+        click(1300, spot + QPoint(8, 3));
         QCOMPARE(pupil.screen().objectName(), "Form4");
+        click(2000, spot);
+        QCOMPARE(pupil.screen().objectName(), "Form5");
     }
 
     void optionIsChosenByKeysOrAnywhereOnItsRectangle() {

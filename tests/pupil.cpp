@@ -71,7 +71,7 @@ void Pupil::press(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& t
     send(QKeyEvent(QEvent::KeyRelease, key, modifiers, text));
 }
 
-void Pupil::send(QKeyEvent&& event, quint64 timestamp) const {
+void Pupil::send(QInputEvent&& event, quint64 timestamp) const {
     event.setTimestamp(timestamp);
     QApplication::sendEvent(screen().windowHandle(), &event);
     QApplication::processEvents();

@@ -33,7 +33,7 @@ public:
     void click(const QString& name) const;
     void clickAt(QPoint position) const;
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) const;
-    void send(QKeyEvent&& event, quint64 timestamp = 0) const;
+    void send(QInputEvent&& event, quint64 timestamp = 0) const;
     // Replaces what the box holds.
     void type(const QString& name, const QString& text) const;
     void paste(const QString& text) const;

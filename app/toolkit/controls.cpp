@@ -85,16 +85,6 @@ void CommandButton::keyPressEvent(QKeyEvent* event) {
         QPushButton::keyPressEvent(event);
 }
 
-void CommandButton::mousePressEvent(QMouseEvent* event) {
-    sawFirstClick_ = true;
-    QPushButton::mousePressEvent(event);
-}
-
-void CommandButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (sawFirstClick_)
-        QPushButton::mouseDoubleClickEvent(event);
-}
-
 void CommandButton::paintEvent(QPaintEvent* event) {
     QPushButton::paintEvent(event);
     QPainter painter(this);

@@ -37,19 +37,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Runs its handler on a click, Space or Enter. A double click that began in another window does not press it.
+// Runs its handler on a click, Space or Enter.
 class CommandButton : public QPushButton {
 public:
     CommandButton(QWidget& form, const QString& caption, const QFont& font, std::function<void()> onClick);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool sawFirstClick_ = false;
 };
 
 // One editable line of any length.
