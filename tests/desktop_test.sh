@@ -33,8 +33,8 @@ echo "A perfect run in a Russian locale"
 start_program env -u LC_ALL LC_CTYPE=C.UTF-8 LC_NUMERIC=ru_RU.UTF-8 "$1"
 mark_and_go_on=(Tab Tab space shift+Tab Return)
 answer 1 space "${mark_and_go_on[@]}"
-answer 2 Down Down space "${mark_and_go_on[@]}"
-answer 3 Down space Tab Tab space
+answer 2 Down Down "${mark_and_go_on[@]}"
+answer 3 Down Tab Tab space
 # The next screen has its own next button on this spot.
 xdotool mousemove --window "$window" 150 580 click --repeat 2 --delay 100 1
 wait_for_question 4
@@ -45,7 +45,7 @@ answer 6 4 5 Tab 1 5 0 "${mark_and_go_on[@]}"
 answer 7 1 5 0 Tab 3 0 Tab Tab space shift+Tab
 # Held until it repeats; the next screen opens with the focus on its own next button.
 xdotool keydown Return sleep 1.2 keyup Return
-answer 8 Tab Down Down space Tab space shift+Tab shift+Tab Return
+answer 8 Tab Down Down Tab space shift+Tab shift+Tab Return
 answer 9 7 5 Tab 1 5 0 "${mark_and_go_on[@]}"
 answer 10 4 5 Tab Tab Tab space shift+Tab shift+Tab space Tab ctrl+a ctrl+c
 wait_for "the tally on the clipboard" copy_tally

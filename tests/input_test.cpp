@@ -83,7 +83,6 @@ private slots:
         const Pupil pupil(2);
         pupil.press(Qt::Key_Down);
         pupil.press(Qt::Key_Down);
-        pupil.press(Qt::Key_Space);
         pupil.click("Command2");
         QCOMPARE(pupil.mark(), "1");
 

@@ -57,6 +57,15 @@ bool OptionButton::hitButton(const QPoint& position) const {
     return rect().contains(position);
 }
 
+// Until one option is selected, Qt's arrow keys move only the focus, which a user would take for a choice made.
+void OptionButton::keyPressEvent(QKeyEvent* event) {
+    QRadioButton::keyPressEvent(event);
+    const bool isArrow = event->key() >= Qt::Key_Left && event->key() <= Qt::Key_Down;
+    auto* reached = qobject_cast<QRadioButton*>(window()->focusWidget());
+    if (isArrow && reached)
+        reached->setChecked(true);
+}
+
 void OptionButton::paintEvent(QPaintEvent* /*event*/) {
     QStylePainter painter(this);
     QStyleOptionButton option;
