@@ -43,5 +43,5 @@ struct Form10 : QuestionScreen {
     explicit Form10(Quiz& quiz);
 
 private:
-    TallyBox* tallyBox_;
+    TallyBox* tallyBox_ = nullptr;
 };

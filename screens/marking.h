@@ -1,4 +1,4 @@
-// Judging an answer: plain functions of values, with no window in sight.
+// Marks, and the judging of typed degrees: plain functions of values, with no window in sight.
 #pragma once
 
 #include <QLocale>

@@ -69,7 +69,8 @@ click() {
 
 # From the first question to this one, by the next buttons alone.
 skip_to_question() {
-    local question tabs=(- 1 1 1 1 2 2 2 0 2)
+    # How many Tabs lead to the next button of each question.
+    local question tabs=([1]=1 1 1 1 2 2 2 0 2)
     for ((question = 1; question < $1; question++)); do
         wait_for_question "$question"
         ((tabs[question] == 0)) || xdotool key --repeat "${tabs[question]}" Tab

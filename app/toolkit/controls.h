@@ -65,7 +65,7 @@ private:
     QTimer hintTimer_;
 };
 
-// Paints a drawing in pixels of 1/96 inch.
+// Paints a drawing in pixels of 1/96 inch. The painter's clip tells it how large its box is.
 using Picture = std::function<void(QPainter&)>;
 
 // Shows a picture from the top-left corner inside a sunken border, clipped to it.
