@@ -34,9 +34,7 @@ start_program env -u LC_ALL LC_CTYPE=C.UTF-8 LC_NUMERIC=ru_RU.UTF-8 "$1"
 mark_and_go_on=(Tab Tab space shift+Tab Return)
 answer 1 space "${mark_and_go_on[@]}"
 answer 2 Down Down "${mark_and_go_on[@]}"
-answer 3 Down Tab Tab space
-# The next screen has its own next button on this spot.
-xdotool mousemove --window "$window" 150 580 click --repeat 2 --delay 100 1
+answer 3 Down "${mark_and_go_on[@]}"
 wait_for_question 4
 click 600 316 # the far end of the third option
 xdotool key "${mark_and_go_on[@]}"

@@ -66,16 +66,16 @@ private slots:
     void shakyDoubleClickSkipsNoScreen() {
         const Pupil pupil(3);
         const QPoint spot = pupil.control("Command1").geometry().center();
-        const auto click = [&](quint64 time, QPoint at) {
+        const auto click = [&](QEvent::Type press, quint64 time, QPoint at) {
             const QPoint global = pupil.screen().mapToGlobal(at);
-            pupil.send(QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, {}), time);
+            pupil.send(QMouseEvent(press, at, global, Qt::LeftButton, Qt::LeftButton, {}), time);
             pupil.send(QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, {}, {}), time + 50);
         };
-        click(1000, spot);
-        click(1150, spot + QPoint(8, 3));
-        click(1300, spot + QPoint(8, 3));
+        click(QEvent::MouseButtonPress, 1000, spot);
+        click(QEvent::MouseButtonDblClick, 1150, spot + QPoint(8, 3));
+        click(QEvent::MouseButtonPress, 1300, spot + QPoint(8, 3));
         QCOMPARE(pupil.screen().objectName(), "Form4");
-        click(2000, spot);
+        click(QEvent::MouseButtonPress, 2000, spot);
         QCOMPARE(pupil.screen().objectName(), "Form5");
     }
 
